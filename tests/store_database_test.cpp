@@ -8,12 +8,18 @@
 #include "tests/support/NamedCase.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <set>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -81,12 +87,40 @@ TEST(StoreDatabase, WhatIsNoDatabaseIsRefusedWithItsName) {
         QString where;
         QString says;
     };
-    for (const Case& c : {Case{junk, "junk.db"}, Case{dir.filePath("no/such/folder/x.db"), "no such folder"},
-                          Case{"postgresql://user@/", "is not a postgresql://"}}) {
+    // A password in the address would show in the process list and in every message: refused,
+    // and never repeated.
+    for (const Case& c :
+         {Case{junk, "junk.db"}, Case{dir.filePath("no/such/folder/x.db"), "no such folder"},
+          Case{"postgresql://user@/", "is not a postgresql://"},
+          Case{"postgresql://shop:s3cret@db.example/archive", "PGPASSWORD or ~/.pgpass"},
+          Case{"postgresql://shop@db.example/archive?password=s3cret", "PGPASSWORD or ~/.pgpass"},
+          Case{"postgresql://shop:s3cret@/", "postgresql://shop@/"},
+          Case{"postgresql://shop@db.example/archive?sslmode=require;x", "not an option"}}) {
         const QStringList got = openError(c.where);
         EXPECT_EQ(got[0], "refused") << c.where.toStdString();
         EXPECT_TRUE(got[1].contains(c.says)) << got[1].toStdString();
+        EXPECT_FALSE(got[1].contains("s3cret")) << got[1].toStdString();
     }
+    // A reader makes nothing: a missing file is an error.
+    QString error;
+    EXPECT_FALSE(
+        store::Database::open(dir.filePath("missing.db"), &error, store::Database::Access::ReadOnly));
+    EXPECT_EQ(error, "no archive at " + dir.filePath("missing.db"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("missing.db")));
+}
+
+// A commit is on the disk before it returns: the Z close that follows may clear the scale's day,
+// and a power cut then must not take the only copy with it.
+TEST(StoreDatabase, CommitIsSyncedToTheDisk) {
+    QTemporaryDir dir;
+    QString error;
+    auto db = store::Database::open(store::defaultDatabase(dir.path()), &error);
+    ASSERT_TRUE(db) << error.toStdString();
+    QSqlQuery q(db->sql());
+    ASSERT_TRUE(q.exec("PRAGMA synchronous") && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2) << "FULL";
+    ASSERT_TRUE(q.exec("PRAGMA journal_mode") && q.next());
+    EXPECT_EQ(q.value(0).toString(), "wal");
 }
 
 // A report whose every figure differs, so that a figure landing in another's column shows.
@@ -179,32 +213,128 @@ TEST_P(SalesArchiveTest, SameReportReadAgainIsOneEntryWhileXAndZAreTwo) {
     EXPECT_EQ(entries[2].figures, changed.figures);
 }
 
-// An archive as the previous version of the utility left it (its first step only) opens, keeps its
-// entries and takes the missing step.
-TEST_P(SalesArchiveTest, ArchiveOfThePreviousSchemaOpensWithItsEntries) {
-    const store::ArchiveEntry kept = distinctEntry("OLD SCALE", store::ReportKind::Z, monday);
-    {
-        auto db = store::Database::open(where, &error);
-        ASSERT_TRUE(db) << error.toStdString();
-        const QList<QStringList> steps = store::SalesArchive::migrationSteps(db->isPostgres());
-        ASSERT_GE(steps.size(), 2);
-        ASSERT_TRUE(db->migrate("sales_archive", steps.mid(0, steps.size() - 1), &error))
-            << error.toStdString();
-        EXPECT_EQ(db->version("sales_archive"), steps.size() - 1);
+// The archive's steps as each released version of the utility took them. The first release's
+// second step came without the index in time order; a later release added it to that step, so the
+// archives made before never got it from there.
+QList<QStringList> releasedSteps(bool postgres, int release) {
+    const QList<QStringList> today = store::SalesArchive::migrationSteps(postgres);
+    if (release == 1)
+        return {today[0], {"CREATE INDEX sales_reports_by_day ON sales_reports (read_at_local)"}};
+    return today.mid(0, 2);
+}
+
+std::string sha256(const QStringList& step) {
+    return QCryptographicHash::hash(step.join('\n').toUtf8(), QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
+
+// A released step is never edited: each one's text is pinned here as it went out. A change to the
+// archive is a new step.
+TEST(SalesArchiveSteps, ReleasedStepsAreNeverEdited) {
+    const char* const table[2] = {"b62a13b074f626d5d15a4b8cd68002989502ab9280bd1738c70056bfcdf3c400",
+                                  "f6b698cde05af2fc7d95160ce1a79a8be8b6f2c4e207cde76ce81ffa2829f813"};
+    for (bool postgres : {false, true}) {
+        const QList<QStringList> steps = store::SalesArchive::migrationSteps(postgres);
+        ASSERT_GE(steps.size(), 3);
+        EXPECT_EQ(sha256(steps[0]), table[postgres]) << steps[0].join('\n').toStdString();
+        EXPECT_EQ(sha256(steps[1]), "020bd0076ca2a984e447e2f8ea63ce26263a0b3aa22feee978a5bfc5536ab95d");
     }
-    {
-        auto archive = open();
-        ASSERT_TRUE(archive);
+}
+
+// The indexes of the archive's table that its steps made.
+QString archiveIndexes(store::Database& db) {
+    QSqlQuery q(db.sql());
+    q.exec(db.isPostgres() ? "SELECT indexname FROM pg_indexes WHERE tablename = 'sales_reports' "
+                             "AND indexname LIKE 'sales_reports_by_%' ORDER BY indexname"
+                           : "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = "
+                             "'sales_reports' AND sql IS NOT NULL ORDER BY name");
+    QStringList names;
+    while (q.next())
+        names << q.value(0).toString();
+    return names.join(',');
+}
+
+// An archive as each released version left it, with an entry as that version wrote it, opens in
+// this version: the entry kept, every step taken, the index in time order there, and the same
+// report from a second scale of the model (another port, another PC) a second entry.
+TEST_P(SalesArchiveTest, ArchiveOfEveryReleasedVersionOpensWithItsEntries) {
+    for (int release : {1, 2}) {
+        SCOPED_TRACE(release);
+        const QString at = GetParam().postgres ? archiveLocation(true, folder).location
+                                               : folder.filePath(QStringLiteral("release%1.db").arg(release));
+        const store::ArchiveEntry kept = distinctEntry("OLD SCALE", store::ReportKind::Z, monday);
+        {
+            auto db = store::Database::open(at, &error);
+            ASSERT_TRUE(db) << error.toStdString();
+            ASSERT_TRUE(db->migrate("sales_archive", releasedSteps(db->isPostgres(), release), &error))
+                << error.toStdString();
+            QStringList columns = {"read_at", "read_at_local", "identity", "port", "kind", "fingerprint"};
+            QVariantList values = {QString::fromStdString(store::isoTime(kept.readAt) + 'Z'),
+                                   QString::fromStdString(store::isoTime(kept.readAtLocal)),
+                                   kept.identity,
+                                   kept.port,
+                                   "Z",
+                                   QString(64, 'f')};
+            for (const auto& [column, amount] : store::figureColumns())
+                columns << column;
+            store::forEachFigure(kept.figures,
+                                 [&values](const store::FigureColumn&, int64_t v) { values << qint64(v); });
+            QSqlQuery q(db->sql());
+            q.prepare(QStringLiteral("INSERT INTO sales_reports (%1) VALUES (%2)")
+                          .arg(columns.join(','), QStringList(columns.size(), "?").join(',')));
+            for (const QVariant& value : values)
+                q.addBindValue(value);
+            ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        }
+        auto archive = store::SalesArchive::open(at, &error);
+        ASSERT_TRUE(archive) << error.toStdString();
         EXPECT_EQ(archive->database().version("sales_archive"),
                   store::SalesArchive::migrationSteps(archive->database().isPostgres()).size());
-        ASSERT_TRUE(archive->store(kept, &error)) << error.toStdString();
+        EXPECT_EQ(archiveIndexes(archive->database()), "sales_reports_by_day,sales_reports_by_time");
+        store::ArchiveEntry otherPort = kept;
+        otherPort.port = "COM4";
+        store::ArchiveEntry otherPc = kept;
+        otherPc.pc = "SHOP 2/till";
+        ASSERT_TRUE(archive->store(otherPort, &error)) << error.toStdString();
+        ASSERT_TRUE(archive->store(otherPc, &error)) << error.toStdString();
+        const auto entries = list(*archive);
+        ASSERT_EQ(entries.size(), 3u);
+        EXPECT_EQ(entries[0].figures, kept.figures);
+        EXPECT_EQ(entries[0].identity, "OLD SCALE");
+        EXPECT_EQ(entries[0].pc, "");
+        EXPECT_EQ(entries[0].reads, 1);
+        EXPECT_EQ(entries[0].id, 1);
+        // A new entry is numbered after the kept one.
+        EXPECT_GT(entries[1].id, entries[0].id);
     }
+}
+
+// Two scales of one model on a day without sales send the same figures: a chain's PCs all name
+// their first port COM1, so the port and the PC both tell them apart; the same scale read again
+// stays one entry.
+TEST_P(SalesArchiveTest, SameReportFromAnotherPortOrPcIsAnotherEntry) {
     auto archive = open();
     ASSERT_TRUE(archive);
-    const auto entries = list(*archive);
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].figures, kept.figures);
-    EXPECT_EQ(entries[0].identity, "OLD SCALE");
+    store::ArchiveEntry first = distinctEntry("SCALE 15KG", store::ReportKind::Z, monday);
+    first.figures = {};
+    first.pc = store::pcName("SHOP 1");
+    store::ArchiveEntry secondPort = first;
+    secondPort.port = "COM4";
+    store::ArchiveEntry secondShop = first;
+    secondShop.pc = store::pcName("SHOP 2");
+    std::set<int64_t> ids;
+    for (const auto* entry : {&first, &secondPort, &secondShop, &first}) {
+        const auto id = archive->store(*entry, &error);
+        ASSERT_TRUE(id) << error.toStdString();
+        ids.insert(*id);
+    }
+    EXPECT_EQ(ids.size(), 3u);
+    QStringList got;
+    for (const auto& e : list(*archive))
+        got << e.port + ' ' + e.pc.section('/', 0, 0) + ' ' + QString::number(e.reads);
+    EXPECT_EQ(got.join(',').toStdString(), "COM3 SHOP 1 2,COM4 SHOP 1 1,COM3 SHOP 2 1");
+    EXPECT_EQ(store::pcName(""), QSysInfo::machineHostName());
 }
 
 TEST_P(SalesArchiveTest, ListingTakesOneScaleAndTheShopsDaysOldestFirst) {
@@ -230,6 +360,69 @@ TEST_P(SalesArchiveTest, ListingTakesOneScaleAndTheShopsDaysOldestFirst) {
     EXPECT_EQ(days({{}, QDate(2026, 3, 2), QDate(2026, 3, 3)}), "A Mon,A Tue");
     EXPECT_EQ(days({{}, QDate(2026, 3, 3), {}}), "A Tue,B Wed");
     EXPECT_EQ(days({"C", {}, {}}), "");
+}
+
+// A reader needs no right to write: a role that may only read lists the archive, its connection
+// runs no statement that changes anything, and an archive it cannot bring up to date says so.
+TEST_P(SalesArchiveTest, ReaderThatMayNotWriteListsTheArchive) {
+    {
+        auto archive = open();
+        ASSERT_TRUE(archive);
+        ASSERT_TRUE(archive->store(distinctEntry("SCALE A", store::ReportKind::Z, monday), &error));
+    }
+    QString reader = where;
+    std::unique_ptr<store::Database> admin = store::Database::open(where, &error);
+    ASSERT_TRUE(admin) << error.toStdString();
+    if (GetParam().postgres) {
+        QUrl url(where);
+        const QString role = QStringLiteral("reader_%1_%2").arg(getpid()).arg(url.path().mid(1));
+        QSqlQuery q(admin->sql());
+        ASSERT_TRUE(q.exec("CREATE ROLE " + role + " LOGIN")) << q.lastError().text().toStdString();
+        ASSERT_TRUE(q.exec("REVOKE CREATE ON SCHEMA public FROM PUBLIC"));
+        ASSERT_TRUE(q.exec("GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + role));
+        url.setUserName(role);
+        reader = url.toString();
+    } else {
+        // The file itself cannot be written (a copy on read-only media; root ignores the mode).
+        QFile::setPermissions(where, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    }
+    auto archive = store::SalesArchive::open(reader, &error, store::Database::Access::ReadOnly);
+    ASSERT_TRUE(archive) << error.toStdString();
+    const auto entries = list(*archive);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].identity, "SCALE A");
+    if (GetParam().postgres) {
+        // The same role as a writer is refused: the listing above did not pass by a right it has.
+        auto writer = store::SalesArchive::open(reader, &error);
+        EXPECT_TRUE(!writer ||
+                    !writer->store(distinctEntry("SCALE B", store::ReportKind::X, monday), &error));
+        EXPECT_TRUE(error.contains("permission denied")) << error.toStdString();
+        // An archive a release behind needs a writer: the reader says so instead of failing later.
+        QSqlQuery(admin->sql()).exec("UPDATE schema_versions SET version = 2 WHERE part = 'sales_archive'");
+        error.clear();
+        EXPECT_FALSE(store::SalesArchive::open(reader, &error, store::Database::Access::ReadOnly));
+        EXPECT_TRUE(error.startsWith(reader + ": ")) << error.toStdString();
+    }
+}
+
+// The address's options reach the server's client library as they are: an application name shows
+// in the server's view of the connection; a demand for encryption the test server cannot meet is
+// refused, not dropped.
+TEST(StorePostgres, AddressOptionsGoThroughToTheConnection) {
+    QTemporaryDir folder;
+    const ArchiveLocation location = archiveLocation(true, folder);
+    if (location.location.isEmpty())
+        GTEST_SKIP() << location.skipReason.toStdString();
+    QString error;
+    auto db = store::Database::open(location.location + "?application_name=till%202", &error);
+    ASSERT_TRUE(db) << error.toStdString();
+    QSqlQuery q(db->sql());
+    ASSERT_TRUE(q.exec("SELECT current_setting('application_name'), current_setting('statement_timeout')"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "till 2");
+    EXPECT_EQ(q.value(1).toString(), "30s");
+    EXPECT_FALSE(store::Database::open(location.location + "?sslmode=require", &error));
+    EXPECT_TRUE(error.contains("SSL")) << error.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SalesArchiveTest, ::testing::Values(kSqlite, kPostgres),
